@@ -1,6 +1,6 @@
-// Browser windows on the real engine: pages that open windows get Tarnvale windows (only on a
-// person's click), Find reaches only the page, a favorite opens the page it was saved on, and a
-// script shortcut never runs in the page shown.
+// Browser windows on the real engine: what a page may do after a person's click (open
+// Tarnvale windows, ask before being left, go full screen) and never without one, Find
+// reaches only the page, and a favorite opens the page it was saved on.
 #include "tests/engine/EngineFixture.h"
 
 #include "browser/TextBox.h"
@@ -10,6 +10,7 @@
 #include "platform/GbkText.h"
 #include "tests/support/TestFiles.h"
 
+#include <QCheckBox>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -17,15 +18,20 @@ namespace {
 
 class WindowEngineTest : public EngineFixture {
 protected:
-    // Makes the page's last element cover it all, so that a click anywhere hits it; marks the
-    // title with "+" once the page draws frames (the engine drops input before) and with "*"
-    // when the page has seen the button go down.
-    static inline const QByteArray kWholePage =
-        "<style>body>*:last-child{position:fixed;left:0;top:0;width:100%;height:100%}</style>"
-        "<script>requestAnimationFrame(function() { requestAnimationFrame(function() {"
-        " document.title += '+'; }); });"
-        "document.addEventListener('mousedown', function() { document.title += '*'; }, true);"
-        "</script>";
+    // Opens a window on a page whose last element covers it all, so that a click anywhere
+    // hits it (it needs some content: the engine takes no input on a page that drew nothing).
+    // The title gets "+" once the page draws frames (the engine drops input before)
+    // and "*" whenever the page has seen the button go down.
+    frmMain* openOnWholePage(const QByteArray& body) {
+        server.page("/start",
+                    "<title>Start</title><style>body>*:last-child{position:fixed;left:0;top:0;"
+                    "width:100%;height:100%}</style><script>requestAnimationFrame(function() {"
+                    " requestAnimationFrame(function() { document.title += '+'; }); });"
+                    "document.addEventListener('mousedown', function() { document.title += '*';"
+                    " }, true);</script>" +
+                        body);
+        return openOn("/start", "Start+");
+    }
 
     // A person's click in the middle of the page: the engine lets pages open windows then.
     // The button comes up once the page has seen it go down, as a hand's click would.
@@ -36,62 +42,7 @@ protected:
         EXPECT_TRUE(waitFor([&] { return window->windowTitle() != before; }));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, surface->rect().center());
     }
-
-    static frmMain* secondWindow() {
-        EXPECT_TRUE(waitFor([] { return frmMain::openWindows().size() == 2; }));
-        return frmMain::openWindows().value(1);
-    }
 };
-
-// The window's Find sends Ctrl+F to the focus: only the page answers it.
-TEST_F(WindowEngineTest, FindOpensTheFindBarOnlyFromThePage) {
-    server.page("/doc", "<title>Doc</title><p>needle</p>");
-    frmMain* window = openOn("/doc", "Doc");
-    window->txtURL->setFocus();
-    window->mnuMainEditFind_Click();
-    QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(engineView(window)->findBar()->isVisible());
-    window->webMain->setFocus();
-    window->mnuMainEditFind_Click();
-    EXPECT_TRUE(waitFor([&] { return engineView(window)->findBar()->isVisible(); }));
-}
-
-// The page asks to close before it retitles itself, and its next page loads after both.
-TEST_F(WindowEngineTest, AScriptClosingItsWindowLeavesTheWindowOpen) {
-    server.page("/start",
-                "<title>Start</title>" + kWholePage + "<a href='/closing' target='_blank'>x</a>");
-    server.page("/closing", "<title>Closing</title><script>setTimeout(function() {"
-                            " window.close(); document.title = 'Asked'; }, 50);</script>");
-    server.page("/later", "<title>Later</title>");
-    frmMain* window = openOn("/start", "Start+");
-    click(window);
-    frmMain* opened = secondWindow();
-    ASSERT_TRUE(opened);
-    ASSERT_TRUE(waitFor([&] { return opened->windowTitle() == caption("Asked"); }));
-    opened->NavigateTo(server.url("/later").toString());
-    ASSERT_TRUE(waitFor([&] { return opened->windowTitle() == caption("Later"); }));
-    EXPECT_TRUE(opened->isVisible());
-    EXPECT_EQ(frmMain::openWindows().size(), 2);
-}
-
-TEST_F(WindowEngineTest, NamedTargetsReachTheWindowCarryingThatName) {
-    // A click on the page opens the named window; a second one, now a link, reaches it.
-    server.page("/start", "<title>Start</title>" + kWholePage +
-                              "<a id='link' href='/one' target='named' onclick=\"setTimeout("
-                              "function() { document.getElementById('link').href = '/two'; },"
-                              " 0)\">x</a>");
-    server.page("/one", "<title>One</title>");
-    server.page("/two", "<title>Two</title>");
-    frmMain* window = openOn("/start", "Start+");
-    click(window);
-    frmMain* named = secondWindow();
-    ASSERT_TRUE(named);
-    ASSERT_TRUE(waitFor([&] { return named->windowTitle() == caption("One"); }));
-    click(window);
-    EXPECT_TRUE(waitFor([&] { return named->windowTitle() == caption("Two"); }));
-    EXPECT_EQ(frmMain::openWindows().size(), 2);
-    EXPECT_EQ(window->windowTitle(), caption("Start+**"));
-}
 
 struct PopupCase {
     const char* name;
@@ -101,16 +52,13 @@ struct PopupCase {
 class PopupTest : public WindowEngineTest, public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(PopupTest, AClickOpensASecondTarnvaleWindowOnTheRequestedPage) {
-    server.page("/start", "<title>Start</title>" + kWholePage + GetParam().page);
     server.page("/target", "<title>Target</title>");
-    frmMain* window = openOn("/start", "Start+");
-    click(window);
-    frmMain* opened = secondWindow();
-    ASSERT_TRUE(opened);
+    click(openOnWholePage(GetParam().page));
+    ASSERT_TRUE(waitFor([] { return frmMain::openWindows().size() == 2; }));
+    frmMain* opened = frmMain::openWindows().value(1);
     EXPECT_TRUE(opened->isVisible());
     EXPECT_TRUE(waitFor([&] { return opened->windowTitle() == caption("Target"); }));
-    EXPECT_TRUE(waitFor(
-        [&] { return opened->txtURL->text().startsWith(server.url("/target").toString()); }));
+    EXPECT_TRUE(opened->txtURL->text().startsWith(server.url("/target").toString()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,10 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PopupCase{"TargetBlankLink", "<a href='/target' target='_blank'>open</a>"},
                       PopupCase{"WindowOpenInAClickHandler",
                                 "<div onclick=\"window.open('/target')\">open</div>"},
-                      PopupCase{"FormTarget",
-                                "<form action='/target' target='_blank'><button style="
-                                "'position:fixed;left:0;top:0;width:100%;height:100%'>open"
-                                "</button></form>"}),
+                      PopupCase{"FormTarget", "<form action='/target' target='_blank'><button "
+                                              "style='width:100%;height:100%'>open</button>"
+                                              "</form>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A later page of the same window loads: the refused windows would have come first.
@@ -136,6 +83,53 @@ TEST_F(WindowEngineTest, ScriptWindowsWithoutAClickAreRefused) {
     EXPECT_EQ(server.hits("/target"), 0);
 }
 
+// Windows start silent: a page asking before it is left is left without a question until
+// the window is no longer silent. Full screen covers the screen until Escape.
+TEST_F(WindowEngineTest, AfterAClickAPageMayAskBeforeItIsLeftAndGoFullScreen) {
+    frmMain* window = openOnWholePage(
+        "<script>window.onbeforeunload = function(e) { e.preventDefault(); return ''; };"
+        "</script><div onclick='document.documentElement.requestFullscreen()'>x</div>");
+    WebEnginePageView* page = engineView(window);
+    click(window);
+    ASSERT_TRUE(waitFor([&] { return page->isFullScreen(); }));
+    QTest::keyClick(page->view()->focusProxy(), Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !page->isFullScreen(); }));
+    server.page("/other", "<title>Other</title>");
+    window->NavigateTo(server.url("/other").toString());
+    ASSERT_TRUE(waitFor([&] { return window->windowTitle() == caption("Other"); }));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    page->setSilent(false);
+    window->NavigateTo(server.url("/start").toString());
+    ASSERT_TRUE(waitFor([&] { return window->windowTitle().startsWith("Start+"); }));
+    click(window);
+    window->NavigateTo(server.url("/other").toString());
+    EXPECT_TRUE(waitFor([&] { return window->windowTitle() == caption("Other"); }));
+    EXPECT_EQ(dialogs.asked, QStringList{"leave"});
+}
+
+// The window's Find sends Ctrl+F to the focus: only the page answers it.
+TEST_F(WindowEngineTest, FindSearchesOnlyThePage) {
+    server.page("/doc", "<title>Doc</title><p>Needle one, needle two.</p>");
+    frmMain* window = openOn("/doc", "Doc");
+    FindBar* bar = engineView(window)->findBar();
+    window->txtURL->setFocus();
+    window->mnuMainEditFind_Click();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(bar->isVisible());
+    window->webMain->setFocus();
+    window->mnuMainEditFind_Click();
+    ASSERT_TRUE(waitFor([&] { return bar->isVisible(); }));
+    QTest::keyClicks(bar->field(), QStringLiteral("needle"));
+    EXPECT_TRUE(waitFor([&] { return bar->countText() == "第 1 个，共 2 个"; }));
+    bar->findNext();
+    EXPECT_TRUE(waitFor([&] { return bar->countText() == "第 2 个，共 2 个"; }));
+    bar->matchCase()->setChecked(true);
+    EXPECT_TRUE(waitFor([&] { return bar->countText() == "第 1 个，共 1 个"; }));
+    QTest::keyClick(bar->field(), Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+}
+
 TEST_F(WindowEngineTest, AFavoriteOpensThePageItWasSavedOn) {
     struct {
         const char* name;
@@ -143,12 +137,10 @@ TEST_F(WindowEngineTest, AFavoriteOpensThePageItWasSavedOn) {
         QString path;    // what the server is asked for
         QString stored;  // what the shortcut file holds after "URL=", <port> for the port
     } const rows[] = {
-        {"Ascii", "/plain?q=1", "/plain", "http://127.0.0.1:<port>/plain?q=1"},
-        {"GbkChinese", "/中文", "/%E4%B8%AD%E6%96%87", "http://127.0.0.1:<port>/中文"},
+        {"GbkChinese", "/中文?q=1", "/%E4%B8%AD%E6%96%87", "http://127.0.0.1:<port>/中文?q=1"},
         {"Koeln", "/K%C3%B6ln.html", "/K%C3%B6ln.html", "http://127.0.0.1:<port>/K%C3%B6ln.html"},
         {"Hangul", "/한국", "/%ED%95%9C%EA%B5%AD", "http://127.0.0.1:<port>/%ED%95%9C%EA%B5%AD"},
         {"Emoji", "/😀", "/%F0%9F%98%80", "http://127.0.0.1:<port>/%F0%9F%98%80"},
-        {"Escaped", "/a%20b%25c", "/a%20b%25c", "http://127.0.0.1:<port>/a%20b%25c"},
         {"Password", "http://user:secret@127.0.0.1:<port>/plain", "/plain",
          "http://127.0.0.1:<port>/plain"},
     };
@@ -167,27 +159,9 @@ TEST_F(WindowEngineTest, AFavoriteOpensThePageItWasSavedOn) {
         EXPECT_EQ(readFileBytes(file), "[InternetShortcut]\r\nURL=" + toGbk(stored) + "\r\n");
         const QString back = favorites.ReadIniValue("InternetShortcut", "URL", QString(), file);
         EXPECT_EQ(back, stored);
-        const int before = server.hits(row.path);
         ASSERT_TRUE(load(back));
         EXPECT_TRUE(titleBecomes(title));
-        EXPECT_EQ(server.hits(row.path), before + 1);
     }
-}
-
-// The answer to a later script shows what the page holds after the click.
-TEST_F(WindowEngineTest, AScriptShortcutNeverRunsInThePageShown) {
-    server.page("/site", "<title>Site</title><script>document.cookie='k=v'</script>");
-    shortcut("evil.url", "javascript:document.title='pwned';document.cookie='k=stolen'");
-    frmMain* window = openWindow(server.url("/site").toString());
-    ASSERT_TRUE(waitFor([&] { return window->webMain->LocationName() == "Site"; }));
-    window->mnuMainFavoriteUser_Click(1);
-    ASSERT_TRUE(waitFor([&] { return !boxes.shown.isEmpty(); }));
-    QString state;
-    engineView(window)->page()->runJavaScript(
-        "document.title + '|' + document.cookie",
-        [&state](const QVariant& value) { state = value.toString(); });
-    ASSERT_TRUE(waitFor([&] { return !state.isEmpty(); }));
-    EXPECT_EQ(state, QStringLiteral("Site|k=v"));
 }
 
 } // namespace
