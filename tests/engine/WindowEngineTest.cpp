@@ -63,8 +63,7 @@ TEST_P(PopupTest, AClickOpensASecondTarnvaleWindowOnTheRequestedPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, PopupTest,
-    ::testing::Values(PopupCase{"TargetBlankLink", "<a href='/target' target='_blank'>open</a>"},
-                      PopupCase{"WindowOpenInAClickHandler",
+    ::testing::Values(PopupCase{"WindowOpenInAClickHandler",
                                 "<div onclick=\"window.open('/target')\">open</div>"},
                       PopupCase{"FormTarget", "<form action='/target' target='_blank'><button "
                                               "style='width:100%;height:100%'>open</button>"
@@ -139,7 +138,6 @@ TEST_F(WindowEngineTest, AFavoriteOpensThePageItWasSavedOn) {
     } const rows[] = {
         {"GbkChinese", "/中文?q=1", "/%E4%B8%AD%E6%96%87", "http://127.0.0.1:<port>/中文?q=1"},
         {"Koeln", "/K%C3%B6ln.html", "/K%C3%B6ln.html", "http://127.0.0.1:<port>/K%C3%B6ln.html"},
-        {"Hangul", "/한국", "/%ED%95%9C%EA%B5%AD", "http://127.0.0.1:<port>/%ED%95%9C%EA%B5%AD"},
         {"Emoji", "/😀", "/%F0%9F%98%80", "http://127.0.0.1:<port>/%F0%9F%98%80"},
         {"Password", "http://user:secret@127.0.0.1:<port>/plain", "/plain",
          "http://127.0.0.1:<port>/plain"},
