@@ -20,6 +20,7 @@ TEST(AddressText, EachFormOfAnAddressKeepsTheSamePage) {
          "http://a.example/a b%25c%2F", "http://a.example/a%20b%25c%2F"},
         {"http://user:secret@a.example/", "http://a.example/", "http://user@a.example/",
          "http://a.example/"},
+        {"http://例子.cn/", "http://xn--fsqu00a.cn/", "http://例子.cn/", "http://例子.cn/"},
         {"not an address", "not an address", "not an address", "not an address"},
     };
     for (const auto& row : rows) {
