@@ -18,8 +18,9 @@ TEST(AddressText, EachFormOfAnAddressKeepsTheSamePage) {
          "http://a.example/%ED%95%9C%EA%B5%AD"},
         {"http://a.example/a%20b%25c%2F", "http://a.example/a%20b%25c%2F",
          "http://a.example/a b%25c%2F", "http://a.example/a%20b%25c%2F"},
-        {"http://user:secret@a.example/", "http://a.example/", "http://user@a.example/",
-         "http://a.example/"},
+        // No user name shows: it would pass for the host, or push the real one out of sight.
+        {"https://www.icbc.com.cn:secret@evil.example/", "https://evil.example/",
+         "https://evil.example/", "https://evil.example/"},
         {"http://例子.cn/", "http://xn--fsqu00a.cn/", "http://例子.cn/", "http://例子.cn/"},
         {"not an address", "not an address", "not an address", "not an address"},
     };
@@ -32,15 +33,33 @@ TEST(AddressText, EachFormOfAnAddressKeepsTheSamePage) {
     }
 }
 
-// Lookalike hosts keep their xn-- form, in the address box and the properties alike.
+// Lookalike hosts keep their xn-- form, in the address box and the properties alike; Chinese,
+// Japanese and Korean names, and Latin with any of them, stay readable.
 TEST(AddressText, HostsShowReadableUnlessTheyLookLikeAnother) {
-    const QList<QPair<QString, QString>> rows = {
-        {"www.example.com", "www.example.com"},       {"xn--fsqu00a.xn--fiqs8s", "例子.中国"},
-        {"xn--wgv71a119e.jp", "日本語.jp"},           {"xn--80adxhks.xn--p1ai", "москва.рф"},
-        {"xn--pple-43d.com", "xn--pple-43d.com"},     // Cyrillic mixed with Latin
-        {"xn--80ak6aa92e.com", "xn--80ak6aa92e.com"}, // all Cyrillic, looks Latin
-        {"xn--mxa1ag.com", "xn--mxa1ag.com"}};        // all Greek, looks Latin
-    for (const auto& [ace, shown] : rows) {
+    const struct {
+        const char *name, *ace, *shown;
+    } rows[] = {
+        {"ascii", "www.example.com", "www.example.com"},
+        {"not punycode", "xn--abc.example", "xn--abc.example"},
+        {"chinese", "xn--fsqu00a.xn--fiqs8s", "例子.中国"},
+        {"japanese kana and han", "xn--r8jz45g.jp", "例え.jp"},
+        {"korean", "xn--3e0b707e.kr", "한국.kr"},
+        {"latin with han", "xn--qq-ry2cs33g.com", "qq中文.com"},
+        {"latin with diacritics", "xn--caf-dma.com", "café.com"},
+        {"cyrillic that looks cyrillic", "xn--80adxhks.xn--p1ai", "москва.рф"},
+        {"latin mixed with cyrillic", "xn--pple-43d.com", "xn--pple-43d.com"},
+        {"latin mixed with armenian", "xn--ggle-vifa.com", "xn--ggle-vifa.com"},   // gօօgle
+        {"lookalike latin letter", "xn--oogle-qmc.com", "xn--oogle-qmc.com"},      // ɡoogle
+        {"cyrillic looks like apple", "xn--80ak6aa92e.com", "xn--80ak6aa92e.com"}, // аррӏе
+        {"cyrillic looks like visa", "xn--80a7ec7j.com", "xn--80a7ec7j.com"},      // ѵіѕа
+        {"greek looks latin", "xn--mxa1ag.com", "xn--mxa1ag.com"},                 // ορα
+        {"kana slash among latin", "xn--googlecom-l74h607y.cn", // googleノcom中
+         "xn--googlecom-l74h607y.cn"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString ace = QString::fromUtf8(row.ace);
+        const QString shown = QString::fromUtf8(row.shown);
         EXPECT_EQ(shownHost(ace), shown);
         EXPECT_EQ(shownAddress("https://" + ace + "/p"), "https://" + shown + "/p");
     }
